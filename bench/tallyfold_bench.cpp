@@ -1,9 +1,16 @@
+#include "mainwindow.h"
 #include "newdialog.h"
 
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QRandomGenerator>
 #include <QTest>
 
 #include <algorithm>
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -38,6 +45,41 @@ int drawLikeGeneration()
     return sink + order.first();
 }
 
+// Sends standard output to /dev/null while alive, so that trace lines do
+// not drown the results (writing them is still measured).
+class QuietStdout
+{
+public:
+    QuietStdout()
+    {
+        std::fflush(stdout);
+        m_saved = ::dup(STDOUT_FILENO);
+        const int null = ::open("/dev/null", O_WRONLY);
+        ::dup2(null, STDOUT_FILENO);
+        ::close(null);
+    }
+    ~QuietStdout()
+    {
+        std::fflush(stdout);
+        ::dup2(m_saved, STDOUT_FILENO);
+        ::close(m_saved);
+    }
+
+private:
+    int m_saved;
+};
+
+Settings largestSheet(NewDialog &dialog)
+{
+    Settings &s = dialog.settings();
+    s.mathtype_num = LargestCounts;
+    s.numbertype_length = {Digits, Places};
+    s.numbertype_percent = {100 - Share, Share};
+    s.maths = {};
+    dialog.generate_maths();
+    return s;
+}
+
 } // namespace
 
 class tallyfold_bench : public QObject
@@ -47,6 +89,8 @@ class tallyfold_bench : public QObject
 private Q_SLOTS:
     void generateLargestSheet();
     void drawsOfLargestSheet();
+    void redrawLargestSheetWithAnswers();
+    void create400LabelsInFiveFormLayouts();
 };
 
 void tallyfold_bench::generateLargestSheet()
@@ -70,6 +114,55 @@ void tallyfold_bench::drawsOfLargestSheet()
         sink += drawLikeGeneration();
     }
     QVERIFY(sink != 0);
+}
+
+// The answer toggle's redraw of 200 problems, until the window has shown,
+// laid out and painted the new labels.
+void tallyfold_bench::redrawLargestSheetWithAnswers()
+{
+    NewDialog dialog;
+    Settings settings = largestSheet(dialog);
+    settings.isShow = true;
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QuietStdout quiet;
+    QBENCHMARK {
+        window.set_Label(settings);
+        QCoreApplication::processEvents();
+    }
+}
+
+// The floor of a redraw: 400 labels with texts placed into five new form
+// layouts of a shown window, shown, laid out and painted; each round first
+// deletes the previous round's.
+void tallyfold_bench::create400LabelsInFiveFormLayouts()
+{
+    NewDialog dialog;
+    const Settings settings = largestSheet(dialog);
+    QWidget page;
+    auto *row = new QHBoxLayout(&page);
+    page.resize(752, 602);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    QList<QWidget *> columns;
+    QBENCHMARK {
+        qDeleteAll(columns);
+        columns.clear();
+        QFormLayout *layouts[5];
+        for (int k = 0; k < 5; ++k) {
+            columns << new QWidget(&page);
+            layouts[k] = new QFormLayout(columns[k]);
+            row->addWidget(columns[k]);
+        }
+        for (qsizetype i = 0; i < settings.maths.size(); ++i) {
+            auto *question = new QLabel(settings.maths[i].question + " =", columns[0]);
+            auto *answer = new QLabel(settings.maths[i].answer.toString(), columns[0]);
+            layouts[i % 5]->setWidget(int(i / 5), QFormLayout::LabelRole, question);
+            layouts[i % 5]->setWidget(int(i / 5), QFormLayout::FieldRole, answer);
+        }
+        QCoreApplication::processEvents();
+    }
 }
 
 QTEST_MAIN(tallyfold_bench)
