@@ -19,6 +19,13 @@ QString question(const Decimal &num1, QStringView separator, const Decimal &num2
     return num1.toString().append(separator).append(num2.toString());
 }
 
+// The whole number of a combo box's current text; the share combo's "%" is
+// dropped first.
+int currentNumber(const QComboBox *combo)
+{
+    return combo->currentText().remove(u'%').toInt();
+}
+
 QString question(int num1, QStringView separator, int num2)
 {
     return QString::number(num1).append(separator).append(QString::number(num2));
@@ -29,11 +36,61 @@ QString question(int num1, QStringView separator, int num2)
 NewDialog::NewDialog(QWidget *parent)
     : QDialog(parent)
 {
+    m_ui.setupUi(this);
+    connect(m_ui.pushButton_confirm, &QPushButton::clicked, this, &NewDialog::apply);
+    // Cancel closes the dialog as Esc and the close button do.
+    connect(m_ui.pushButton_cancel, &QPushButton::clicked, this, &NewDialog::reject);
 }
 
 Settings &NewDialog::settings()
 {
     return m_currentSettings;
+}
+
+void NewDialog::apply()
+{
+    update_settings();
+    Q_EMIT new_math_signal(m_currentSettings);
+    hide();
+}
+
+void NewDialog::update_settings()
+{
+    Settings &s = m_currentSettings;
+    s.mathtype = QStringList();
+    s.mathtype_num = QList<int>{0, 0, 0, 0};
+    s.numbertype = QList<int>{0, 0};
+    s.numbertype_length = QList<int>{0, 0};
+    s.numbertype_percent = QList<int>{100, 0};
+    s.maths = QList<Problem>();
+
+    const struct {
+        QCheckBox *ticked;
+        QComboBox *count;
+        const char *symbol;
+    } operations[] = {
+        {m_ui.checkBox_add, m_ui.comboBox_addnum, "+"},
+        {m_ui.checkBox_sub, m_ui.comboBox_subnum, "-"},
+        {m_ui.checkBox_mut, m_ui.comboBox_mutnum, "×"},
+        {m_ui.checkBox_div, m_ui.comboBox_divnum, "÷"},
+    };
+    for (int i = 0; i < 4; ++i) {
+        if (operations[i].ticked->isChecked()) {
+            s.mathtype.append(QString::fromUtf8(operations[i].symbol));
+            s.mathtype_num[i] = currentNumber(operations[i].count);
+        }
+    }
+    if (m_ui.checkBox_zhengshu->isChecked()) {
+        s.numbertype[0] = 1;
+        s.numbertype_length[0] = currentNumber(m_ui.comboBox_zhengshudigit);
+    }
+    if (m_ui.checkBox_xiaoshu->isChecked()) {
+        s.numbertype[1] = 1;
+        s.numbertype_length[1] = currentNumber(m_ui.comboBox_xiaoshudigit);
+        s.numbertype_percent[1] = currentNumber(m_ui.comboBox_xiaoshubili);
+        s.numbertype_percent[0] = 100 - s.numbertype_percent[1];
+    }
+    generate_maths();
 }
 
 void NewDialog::generate_maths()

@@ -2,6 +2,7 @@
 #define NEWDIALOG_H
 
 #include "decimal.h"
+#include "ui_newdialog.h"
 
 #include <QDialog>
 #include <QList>
@@ -29,6 +30,8 @@ struct Settings
     bool isShow = false;
 };
 
+// The options dialog: on "确定" it reads its form into the record, generates
+// the problems, hands the record on through new_math_signal and hides.
 class NewDialog : public QDialog
 {
     Q_OBJECT
@@ -38,6 +41,12 @@ public:
 
     Settings &settings();
 
+public Q_SLOTS:
+    void apply();
+
+public:
+    // Gives the record fresh lists, reads the form into them, then generates.
+    void update_settings();
     // Fills maths from mathtype_num and numbertype_length, then shuffles it.
     void generate_maths();
 
@@ -52,6 +61,7 @@ Q_SIGNALS:
 private:
     void drawSumOperands(Decimal &num1, Decimal &num2);
 
+    Ui_Dialog m_ui;
     Settings m_currentSettings;
 };
 
