@@ -2,7 +2,10 @@
 #include "newdialog.h"
 
 #include <QFormLayout>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QHBoxLayout>
+#include <QPushButton>
 #include <QLabel>
 #include <QRandomGenerator>
 #include <QTest>
@@ -89,6 +92,7 @@ class tallyfold_bench : public QObject
 private Q_SLOTS:
     void generateLargestSheet();
     void drawsOfLargestSheet();
+    void confirmLargestSheet();
     void redrawLargestSheetWithAnswers();
     void create400LabelsInFiveFormLayouts();
 };
@@ -114,6 +118,26 @@ void tallyfold_bench::drawsOfLargestSheet()
         sink += drawLikeGeneration();
     }
     QVERIFY(sink != 0);
+}
+
+// One click on "确定" with the largest choices and no receiver: reading the
+// form, generating, emitting and hiding; compare with generateLargestSheet.
+void tallyfold_bench::confirmLargestSheet()
+{
+    NewDialog dialog;
+    for (const char *name : {"checkBox_add", "checkBox_sub", "checkBox_mut", "checkBox_div", "checkBox_xiaoshu"})
+        dialog.findChild<QCheckBox *>(name)->setChecked(true);
+    for (const char *name : {"comboBox_addnum", "comboBox_subnum", "comboBox_mutnum", "comboBox_divnum"})
+        dialog.findChild<QComboBox *>(name)->setCurrentText("50");
+    dialog.findChild<QComboBox *>("comboBox_zhengshudigit")->setCurrentText("3");
+    dialog.findChild<QComboBox *>("comboBox_xiaoshudigit")->setCurrentText("3");
+    dialog.findChild<QComboBox *>("comboBox_xiaoshubili")->setCurrentText("85%");
+    auto *confirm = dialog.findChild<QPushButton *>("pushButton_confirm");
+    QBENCHMARK {
+        QTest::mouseClick(confirm, Qt::LeftButton);
+    }
+    QCOMPARE(dialog.settings().maths.size(), 200);
+    QCOMPARE(dialog.settings().numbertype_percent, QList<int>({15, 85}));
 }
 
 // The answer toggle's redraw of 200 problems, until the window has shown,

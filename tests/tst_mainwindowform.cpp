@@ -1,21 +1,10 @@
+#include "marking_translator.h"
 #include "ui_mainwindow.h"
 
 #include <QDockWidget>
 #include <QTest>
-#include <QTranslator>
 
 namespace {
-
-// Marks every text that passes through translation with its context.
-class MarkingTranslator : public QTranslator
-{
-public:
-    QString translate(const char *context, const char *sourceText, const char *, int) const override
-    {
-        return QStringLiteral("[%1]%2").arg(QString::fromUtf8(context), QString::fromUtf8(sourceText));
-    }
-    bool isEmpty() const override { return false; }
-};
 
 QStringList objectNames(const QList<QAction *> &actions)
 {
