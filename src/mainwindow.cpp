@@ -2,9 +2,12 @@
 
 #include "newdialog.h"
 
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QTextStream>
 
-#include <cstdio>
+#include <algorithm>
 
 namespace {
 
@@ -21,13 +24,45 @@ void writeTrace(const QList<Problem> &maths)
     out << ']' << Qt::endl;
 }
 
+// What one column of the sheet shows: per row, the question and the answer.
+using SheetColumn = QList<std::pair<QString, QString>>;
+
+QString labelText(const QFormLayout *layout, int row, QFormLayout::ItemRole role)
+{
+    const QLayoutItem *item = layout->itemAt(row, role);
+    const auto *label = item ? qobject_cast<const QLabel *>(item->widget()) : nullptr;
+    return label ? label->text() : QString();
+}
+
 } // namespace
 
 MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent)
+    , m_newDialog(new NewDialog(this))
 {
     m_ui.setupUi(this);
+    curr_settings = &m_newDialog->settings();
+
+    connect(m_ui.action_newmath, &QAction::triggered, m_newDialog, &QWidget::show);
+    connect(m_ui.action_clearmath, &QAction::triggered, this, &MainWindow::delete_Label);
+    connect(m_ui.action_showanswer, &QAction::triggered, this, &MainWindow::show_or_hide_answer);
+    connect(m_ui.action_printmath, &QAction::triggered, this, &MainWindow::print_math);
+    connect(m_newDialog, &NewDialog::new_math_signal, this, &MainWindow::set_Label);
+
     delete_Label();
+}
+
+void MainWindow::show_or_hide_answer()
+{
+    curr_settings = &m_newDialog->settings();
+    if (curr_settings->isShow) {
+        curr_settings->isShow = false;
+        m_ui.action_showanswer->setText(QStringLiteral("显示答案"));
+    } else {
+        curr_settings->isShow = true;
+        m_ui.action_showanswer->setText(QStringLiteral("隐藏答案"));
+    }
+    set_Label(*curr_settings);
 }
 
 void MainWindow::delete_Label()
@@ -70,4 +105,62 @@ void MainWindow::set_Label(const Settings &setting)
     }
     for (QWidget *column : columnWidgets)
         column->show();
+}
+
+void MainWindow::print_math()
+{
+    if (m_ui.formLayout_col1->rowCount() == 0)
+        return;
+    QPrinter printer;
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() == QDialog::Accepted)
+        print_sheet(printer);
+}
+
+bool MainWindow::print_sheet(QPrinter &printer) const
+{
+    QList<SheetColumn> columns;
+    for (const QFormLayout *layout : {m_ui.formLayout_col1, m_ui.formLayout_col2, m_ui.formLayout_col3,
+                                      m_ui.formLayout_col4, m_ui.formLayout_col5}) {
+        SheetColumn column;
+        for (int row = 0; row < layout->rowCount(); ++row)
+            column.append({labelText(layout, row, QFormLayout::LabelRole),
+                           labelText(layout, row, QFormLayout::FieldRole)});
+        columns.append(column);
+    }
+    const int rows = int(columns.first().size());
+    if (rows == 0)
+        return false;
+
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return false;
+    painter.setFont(font());
+    const QFontMetrics metrics = painter.fontMetrics();
+    const QRect page = painter.viewport();
+    const int columnWidth = page.width() / 5;
+    const int rowHeight = metrics.lineSpacing() * 3 / 2;
+    const int rowsPerPage = std::max(1, page.height() / rowHeight);
+    const int gap = metrics.horizontalAdvance(u' ');
+
+    // Answers line up within a column, as the form layouts show them.
+    QList<int> answerOffsets;
+    for (const SheetColumn &column : columns) {
+        int widest = 0;
+        for (const auto &[question, answer] : column)
+            widest = std::max(widest, metrics.horizontalAdvance(question));
+        answerOffsets.append(widest + gap);
+    }
+
+    for (int row = 0; row < rows; ++row) {
+        if (row > 0 && row % rowsPerPage == 0)
+            printer.newPage();
+        const int baseline = (row % rowsPerPage) * rowHeight + metrics.ascent();
+        for (int k = 0; k < 5 && row < columns[k].size(); ++k) {
+            const int x = k * columnWidth;
+            painter.drawText(x, baseline, columns[k][row].first);
+            painter.drawText(x + answerOffsets[k], baseline, columns[k][row].second);
+        }
+    }
+    return painter.end();
 }

@@ -1,14 +1,18 @@
 #ifndef STDOUT_CAPTURE_H
 #define STDOUT_CAPTURE_H
 
+#include <QFile>
+#include <QRegularExpression>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryFile>
 
 #include <cstdio>
 #include <unistd.h>
 
 // Sends standard output to a temporary file while alive; text() reads what
-// was written so far.
+// was written so far, traceLines() only the worksheet's trace lines (the
+// test framework writes its own messages to standard output too).
 class StdoutCapture
 {
 public:
@@ -23,9 +27,16 @@ public:
 
     QString text()
     {
-        restore();
-        m_file.seek(0);
-        return QString::fromUtf8(m_file.readAll());
+        std::fflush(stdout);
+        QFile written(m_file.fileName());
+        written.open(QIODevice::ReadOnly);
+        return QString::fromUtf8(written.readAll());
+    }
+
+    QStringList traceLines()
+    {
+        static const QRegularExpression trace(QStringLiteral("^\\d+ \\[.*\\]$"));
+        return text().split(u'\n').filter(trace);
     }
 
 private:
