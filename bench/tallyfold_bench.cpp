@@ -5,12 +5,16 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QMainWindow>
+#include <QToolBar>
+#include <QWindow>
 #include <QPushButton>
 #include <QLabel>
 #include <QRandomGenerator>
 #include <QTest>
 
 #include <algorithm>
+#include <memory>
 #include <cstdio>
 #include <fcntl.h>
 #include <unistd.h>
@@ -90,12 +94,74 @@ class tallyfold_bench : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase();
+    void startMainWindow();
+    void startPlainWindow();
     void generateLargestSheet();
     void drawsOfLargestSheet();
     void confirmLargestSheet();
     void redrawLargestSheetWithAnswers();
     void create400LabelsInFiveFormLayouts();
 };
+
+namespace {
+
+// A main window with the same six Chinese texts on its tool bar, so that it
+// loads the same CJK font.
+class PlainWindow : public QMainWindow
+{
+public:
+    PlainWindow()
+    {
+        QToolBar *toolBar = addToolBar(QStringLiteral("toolBar"));
+        for (const char *text : {"新建题目", "打开", "保存", "清空", "显示答案", "打印"})
+            toolBar->addAction(QString::fromUtf8(text));
+        resize(752, 602);
+    }
+};
+
+template<typename Window>
+std::unique_ptr<Window> startAndSettle()
+{
+    auto window = std::make_unique<Window>();
+    window->show();
+    // Spin rather than wait, so that no timer granularity enters the figure.
+    while (!window->windowHandle()->isExposed())
+        QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    return window;
+}
+
+// Each round starts a window and closes it again: windows left open would
+// slow every later round down.
+template<typename Window>
+void benchmarkStartUp()
+{
+    QBENCHMARK {
+        startAndSettle<Window>();
+    }
+}
+
+} // namespace
+
+// Both start-ups once, so that neither pays alone for loading fonts.
+void tallyfold_bench::initTestCase()
+{
+    startAndSettle<PlainWindow>();
+    startAndSettle<MainWindow>();
+}
+
+// Constructing the main window with its dialog, showing it until the event
+// loop is idle, and destroying it; compare with startPlainWindow.
+void tallyfold_bench::startMainWindow()
+{
+    benchmarkStartUp<MainWindow>();
+}
+
+void tallyfold_bench::startPlainWindow()
+{
+    benchmarkStartUp<PlainWindow>();
+}
 
 void tallyfold_bench::generateLargestSheet()
 {

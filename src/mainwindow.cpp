@@ -34,6 +34,57 @@ QString labelText(const QFormLayout *layout, int row, QFormLayout::ItemRole role
     return label ? label->text() : QString();
 }
 
+// Widest question and widest answer of a column.
+std::pair<int, int> widths(const SheetColumn &column, const QFontMetrics &metrics)
+{
+    int question = 0;
+    int answer = 0;
+    for (const auto &[q, a] : column) {
+        question = std::max(question, metrics.horizontalAdvance(q));
+        answer = std::max(answer, metrics.horizontalAdvance(a));
+    }
+    return {question, answer};
+}
+
+// Draws the five columns side by side, row by row, on as many pages as they
+// need, shrinking the font when a column would run into the next.
+void paintSheet(QPainter &painter, const QList<SheetColumn> &columns)
+{
+    QPrinter &printer = *static_cast<QPrinter *>(painter.device());
+    const QRect page = painter.viewport();
+    const int columnWidth = page.width() / 5;
+
+    int needed = 0;
+    for (const SheetColumn &column : columns) {
+        const auto [question, answer] = widths(column, painter.fontMetrics());
+        needed = std::max(needed, question + answer + 4 * painter.fontMetrics().horizontalAdvance(u' '));
+    }
+    if (needed > columnWidth) {
+        QFont smaller = painter.font();
+        smaller.setPointSizeF(smaller.pointSizeF() * columnWidth / needed);
+        painter.setFont(smaller);
+    }
+
+    const QFontMetrics metrics = painter.fontMetrics();
+    const int rowHeight = metrics.lineSpacing() * 3 / 2;
+    const int rowsPerPage = std::max(1, page.height() / rowHeight);
+    // Answers line up within a column, as the form layouts show them.
+    QList<int> answerOffsets;
+    for (const SheetColumn &column : columns)
+        answerOffsets.append(widths(column, metrics).first + metrics.horizontalAdvance(u' '));
+
+    const int rows = int(columns.first().size());
+    for (int row = 0; row < rows; ++row) {
+        if (row > 0 && row % rowsPerPage == 0)
+            printer.newPage();
+        const int baseline = (row % rowsPerPage) * rowHeight + metrics.ascent();
+        for (int k = 0; k < 5 && row < columns[k].size(); ++k) {
+            painter.drawText(k * columnWidth, baseline, columns[k][row].first);
+            painter.drawText(k * columnWidth + answerOffsets[k], baseline, columns[k][row].second);
+        }
+    }
+}
+
 } // namespace
 
 MainWindow::MainWindow(QWidget *parent)
@@ -128,39 +179,13 @@ bool MainWindow::print_sheet(QPrinter &printer) const
                            labelText(layout, row, QFormLayout::FieldRole)});
         columns.append(column);
     }
-    const int rows = int(columns.first().size());
-    if (rows == 0)
+    if (columns.first().isEmpty())
         return false;
 
     QPainter painter;
     if (!painter.begin(&printer))
         return false;
     painter.setFont(font());
-    const QFontMetrics metrics = painter.fontMetrics();
-    const QRect page = painter.viewport();
-    const int columnWidth = page.width() / 5;
-    const int rowHeight = metrics.lineSpacing() * 3 / 2;
-    const int rowsPerPage = std::max(1, page.height() / rowHeight);
-    const int gap = metrics.horizontalAdvance(u' ');
-
-    // Answers line up within a column, as the form layouts show them.
-    QList<int> answerOffsets;
-    for (const SheetColumn &column : columns) {
-        int widest = 0;
-        for (const auto &[question, answer] : column)
-            widest = std::max(widest, metrics.horizontalAdvance(question));
-        answerOffsets.append(widest + gap);
-    }
-
-    for (int row = 0; row < rows; ++row) {
-        if (row > 0 && row % rowsPerPage == 0)
-            printer.newPage();
-        const int baseline = (row % rowsPerPage) * rowHeight + metrics.ascent();
-        for (int k = 0; k < 5 && row < columns[k].size(); ++k) {
-            const int x = k * columnWidth;
-            painter.drawText(x, baseline, columns[k][row].first);
-            painter.drawText(x + answerOffsets[k], baseline, columns[k][row].second);
-        }
-    }
+    paintSheet(painter, columns);
     return painter.end();
 }

@@ -217,8 +217,11 @@ void tst_MainWindow::answerToggleAfterClearingBringsTheSheetBack()
 void tst_MainWindow::printedSheet_data()
 {
     QTest::addColumn<bool>("answersShown");
-    QTest::newRow("answers hidden") << false;
-    QTest::newRow("answers shown") << true;
+    QTest::addColumn<QPageSize::PageSizeId>("pageSize");
+    QTest::addColumn<bool>("severalPages");
+    QTest::newRow("answers hidden") << false << QPageSize::A4 << false;
+    QTest::newRow("answers shown") << true << QPageSize::A4 << false;
+    QTest::newRow("small pages") << true << QPageSize::A7 << true;
 }
 
 // The PDF holds every question with " =", followed by its answer only while
@@ -226,6 +229,8 @@ void tst_MainWindow::printedSheet_data()
 void tst_MainWindow::printedSheet()
 {
     QFETCH(bool, answersShown);
+    QFETCH(QPageSize::PageSizeId, pageSize);
+    QFETCH(bool, severalPages);
     confirmSheet({"add", "sub", "mut", "div"}, "50");
     if (answersShown)
         trigger("action_showanswer");
@@ -235,7 +240,15 @@ void tst_MainWindow::printedSheet()
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(pdf);
+    printer.setPageSize(QPageSize(pageSize));
     QVERIFY(m_window->print_sheet(printer));
+
+    QProcess pdfinfo;
+    pdfinfo.start("pdfinfo", {pdf});
+    QVERIFY2(pdfinfo.waitForFinished(30000), "pdfinfo (poppler-utils) did not run");
+    const QString info = QString::fromUtf8(pdfinfo.readAllStandardOutput());
+    const int pages = QRegularExpression("Pages:\\s+(\\d+)").match(info).captured(1).toInt();
+    QVERIFY2(severalPages ? pages > 1 : pages == 1, qPrintable(info));
 
     QFile file(pdf);
     QVERIFY(file.open(QIODevice::ReadOnly));
