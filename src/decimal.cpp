@@ -6,14 +6,6 @@
 
 namespace {
 
-qint64 powerOfTen(int exponent)
-{
-    qint64 result = 1;
-    for (int i = 0; i < exponent; ++i)
-        result *= 10;
-    return result;
-}
-
 qint64 checkedMul(qint64 a, qint64 b)
 {
     qint64 result;
@@ -46,6 +38,14 @@ int checkedPlaces(int places)
 }
 
 } // namespace
+
+qint64 powerOfTen(int exponent)
+{
+    qint64 result = 1;
+    for (int i = 0; i < exponent; ++i)
+        result *= 10;
+    return result;
+}
 
 Decimal::Decimal(qint64 scaled, int places)
     : m_scaled(scaled), m_places(places)

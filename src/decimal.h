@@ -56,4 +56,7 @@ private:
     int m_places = 0;
 };
 
+// 10 to the power exponent, for exponents 0 to 18.
+qint64 powerOfTen(int exponent);
+
 #endif // DECIMAL_H

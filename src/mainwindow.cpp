@@ -48,9 +48,8 @@ std::pair<int, int> widths(const SheetColumn &column, const QFontMetrics &metric
 
 // Draws the five columns side by side, row by row, on as many pages as they
 // need, shrinking the font when a column would run into the next.
-void paintSheet(QPainter &painter, const QList<SheetColumn> &columns)
+void paintSheet(QPrinter &printer, QPainter &painter, const QList<SheetColumn> &columns)
 {
-    QPrinter &printer = *static_cast<QPrinter *>(painter.device());
     const QRect page = painter.viewport();
     const int columnWidth = page.width() / 5;
 
@@ -61,7 +60,10 @@ void paintSheet(QPainter &painter, const QList<SheetColumn> &columns)
     }
     if (needed > columnWidth) {
         QFont smaller = painter.font();
-        smaller.setPointSizeF(smaller.pointSizeF() * columnWidth / needed);
+        if (smaller.pointSizeF() > 0)
+            smaller.setPointSizeF(smaller.pointSizeF() * columnWidth / needed);
+        else
+            smaller.setPixelSize(std::max(1, smaller.pixelSize() * columnWidth / needed));
         painter.setFont(smaller);
     }
 
@@ -116,10 +118,15 @@ void MainWindow::show_or_hide_answer()
     set_Label(*curr_settings);
 }
 
+std::array<QFormLayout *, 5> MainWindow::columnLayouts() const
+{
+    return {m_ui.formLayout_col1, m_ui.formLayout_col2, m_ui.formLayout_col3, m_ui.formLayout_col4,
+            m_ui.formLayout_col5};
+}
+
 void MainWindow::delete_Label()
 {
-    for (QFormLayout *column : {m_ui.formLayout_col1, m_ui.formLayout_col2, m_ui.formLayout_col3,
-                                m_ui.formLayout_col4, m_ui.formLayout_col5}) {
+    for (QFormLayout *column : columnLayouts()) {
         const int r = column->rowCount();
         for (int row = 0; row < r; ++row)
             column->removeRow(0);
@@ -137,8 +144,7 @@ void MainWindow::set_Label(const Settings &setting)
         column->hide();
     delete_Label();
 
-    QFormLayout *const columns[] = {m_ui.formLayout_col1, m_ui.formLayout_col2, m_ui.formLayout_col3,
-                                    m_ui.formLayout_col4, m_ui.formLayout_col5};
+    const auto columns = columnLayouts();
     for (qsizetype i = 0; i < setting.maths.size(); ++i) {
         const Problem &problem = setting.maths[i];
         auto *label = new QLabel(m_ui.widget_col1);
@@ -171,8 +177,7 @@ void MainWindow::print_math()
 bool MainWindow::print_sheet(QPrinter &printer) const
 {
     QList<SheetColumn> columns;
-    for (const QFormLayout *layout : {m_ui.formLayout_col1, m_ui.formLayout_col2, m_ui.formLayout_col3,
-                                      m_ui.formLayout_col4, m_ui.formLayout_col5}) {
+    for (const QFormLayout *layout : columnLayouts()) {
         SheetColumn column;
         for (int row = 0; row < layout->rowCount(); ++row)
             column.append({labelText(layout, row, QFormLayout::LabelRole),
@@ -186,6 +191,6 @@ bool MainWindow::print_sheet(QPrinter &printer) const
     if (!painter.begin(&printer))
         return false;
     painter.setFont(font());
-    paintSheet(painter, columns);
+    paintSheet(printer, painter, columns);
     return painter.end();
 }

@@ -5,6 +5,8 @@
 
 #include <QMainWindow>
 
+#include <array>
+
 class NewDialog;
 class QPrinter;
 struct Settings;
@@ -30,6 +32,9 @@ public:
     bool print_sheet(QPrinter &printer) const;
 
 private:
+    // The worksheet's columns, from the left.
+    std::array<QFormLayout *, 5> columnLayouts() const;
+
     Ui_MainWindow m_ui;
     NewDialog *m_newDialog;
     Settings *curr_settings;

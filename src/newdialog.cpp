@@ -6,17 +6,14 @@
 
 namespace {
 
-int powerOfTen(int exponent)
-{
-    int result = 1;
-    for (int i = 0; i < exponent; ++i)
-        result *= 10;
-    return result;
-}
-
 QString question(const Decimal &num1, QStringView separator, const Decimal &num2)
 {
     return num1.toString().append(separator).append(num2.toString());
+}
+
+QString question(int num1, QStringView separator, int num2)
+{
+    return QString::number(num1).append(separator).append(QString::number(num2));
 }
 
 // The whole number of a combo box's current text; the share combo's "%" is
@@ -24,11 +21,6 @@ QString question(const Decimal &num1, QStringView separator, const Decimal &num2
 int currentNumber(const QComboBox *combo)
 {
     return combo->currentText().remove(u'%').toInt();
-}
-
-QString question(int num1, QStringView separator, int num2)
-{
-    return QString::number(num1).append(separator).append(QString::number(num2));
 }
 
 } // namespace
@@ -149,15 +141,15 @@ void NewDialog::drawSumOperands(Decimal &num1, Decimal &num2)
 Decimal NewDialog::get_random_float_number(int len1, int len2)
 {
     static const Decimal oneTenth = *Decimal::fromString(u"0.1");
-    const int whole = QRandomGenerator::global()->bounded(1, powerOfTen(len1));
-    const int fraction = QRandomGenerator::global()->bounded(1, powerOfTen(len2));
+    const int whole = QRandomGenerator::global()->bounded(1, int(powerOfTen(len1)));
+    const int fraction = QRandomGenerator::global()->bounded(1, int(powerOfTen(len2)));
     const Decimal lastPlace = oneTenth.pow(len2);
     return whole + lastPlace * fraction;
 }
 
 int NewDialog::get_random_int_number(int len1)
 {
-    return QRandomGenerator::global()->bounded(1, powerOfTen(len1));
+    return QRandomGenerator::global()->bounded(1, int(powerOfTen(len1)));
 }
 
 int NewDialog::get_random_float_or_int(int decimalPercent)
