@@ -5,5 +5,5 @@ cd "$(dirname "$0")/.."
 source scripts/setup.sh
 
 ensure_packages "${BUILD_PACKAGES[@]}"
-build_into build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+build_into build tallyfold -DCMAKE_BUILD_TYPE=RelWithDebInfo
 exec build/src/tallyfold "$@"

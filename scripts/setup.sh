@@ -1,5 +1,4 @@
-# Sourced by run.sh and test.sh: installs missing Debian packages, then
-# configures and builds into the given directory.
+# Sourced by run.sh and test.sh: installs missing Debian packages and builds.
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
@@ -20,9 +19,11 @@ ensure_packages() {
 
 BUILD_PACKAGES=(g++ make cmake qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins fonts-noto-cjk)
 
+# build_into DIR [TARGET] [CMAKE OPTION...]: configures and builds TARGET
+# (everything when it is "all").
 build_into() {
-    local dir="$1"
-    shift
+    local dir="$1" target="$2"
+    shift 2
     cmake -S . -B "$dir" "$@"
-    cmake --build "$dir" --parallel "$(nproc)"
+    cmake --build "$dir" --parallel "$(nproc)" --target "$target"
 }
