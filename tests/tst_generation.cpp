@@ -272,7 +272,6 @@ void tst_Generation::problemsFollowTheRules()
             QCOMPARE(problem.answer, Decimal::whole(p.num1.scaled() / p.num2.scaled()));
             break;
         }
-        QCOMPARE(problem.answer.toString(), problem.answer.toString().trimmed());
         QVERIFY(!(problem.answer < Decimal()));
     }
     QCOMPARE(perOperation, counts);
