@@ -1,20 +1,19 @@
 #include "mainwindow.h"
 #include "newdialog.h"
 
-#include <QFormLayout>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFormLayout>
 #include <QHBoxLayout>
-#include <QMainWindow>
-#include <QToolBar>
-#include <QWindow>
-#include <QPushButton>
 #include <QLabel>
+#include <QMainWindow>
+#include <QPushButton>
 #include <QRandomGenerator>
 #include <QTest>
+#include <QToolBar>
+#include <QWindow>
 
 #include <algorithm>
-#include <memory>
 #include <cstdio>
 #include <fcntl.h>
 #include <unistd.h>
@@ -76,15 +75,48 @@ private:
     int m_saved;
 };
 
-Settings largestSheet(NewDialog &dialog)
+// Records the largest choices in the dialog's record, as a confirm would.
+Settings &chooseLargest(NewDialog &dialog)
 {
     Settings &s = dialog.settings();
     s.mathtype_num = LargestCounts;
     s.numbertype_length = {Digits, Places};
     s.numbertype_percent = {100 - Share, Share};
     s.maths = {};
+    return s;
+}
+
+Settings largestSheet(NewDialog &dialog)
+{
+    Settings &s = chooseLargest(dialog);
     dialog.generate_maths();
     return s;
+}
+
+// A main window with the same six Chinese texts on its tool bar, so that it
+// loads the same CJK font.
+class PlainWindow : public QMainWindow
+{
+public:
+    PlainWindow()
+    {
+        QToolBar *toolBar = addToolBar(QStringLiteral("toolBar"));
+        for (const char *text : {"新建题目", "打开", "保存", "清空", "显示答案", "打印"})
+            toolBar->addAction(QString::fromUtf8(text));
+        resize(752, 602);
+    }
+};
+
+// Starts a window, shows it until the event loop is idle, and closes it.
+template<typename Window>
+void startAndSettle()
+{
+    Window window;
+    window.show();
+    // Spin rather than wait, so that no timer granularity enters the figure.
+    while (!window.windowHandle()->isExposed())
+        QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
 }
 
 } // namespace
@@ -104,46 +136,6 @@ private Q_SLOTS:
     void create400LabelsInFiveFormLayouts();
 };
 
-namespace {
-
-// A main window with the same six Chinese texts on its tool bar, so that it
-// loads the same CJK font.
-class PlainWindow : public QMainWindow
-{
-public:
-    PlainWindow()
-    {
-        QToolBar *toolBar = addToolBar(QStringLiteral("toolBar"));
-        for (const char *text : {"新建题目", "打开", "保存", "清空", "显示答案", "打印"})
-            toolBar->addAction(QString::fromUtf8(text));
-        resize(752, 602);
-    }
-};
-
-template<typename Window>
-std::unique_ptr<Window> startAndSettle()
-{
-    auto window = std::make_unique<Window>();
-    window->show();
-    // Spin rather than wait, so that no timer granularity enters the figure.
-    while (!window->windowHandle()->isExposed())
-        QCoreApplication::processEvents();
-    QCoreApplication::processEvents();
-    return window;
-}
-
-// Each round starts a window and closes it again: windows left open would
-// slow every later round down.
-template<typename Window>
-void benchmarkStartUp()
-{
-    QBENCHMARK {
-        startAndSettle<Window>();
-    }
-}
-
-} // namespace
-
 // Both start-ups once, so that neither pays alone for loading fonts.
 void tallyfold_bench::initTestCase()
 {
@@ -155,21 +147,22 @@ void tallyfold_bench::initTestCase()
 // loop is idle, and destroying it; compare with startPlainWindow.
 void tallyfold_bench::startMainWindow()
 {
-    benchmarkStartUp<MainWindow>();
+    QBENCHMARK {
+        startAndSettle<MainWindow>();
+    }
 }
 
 void tallyfold_bench::startPlainWindow()
 {
-    benchmarkStartUp<PlainWindow>();
+    QBENCHMARK {
+        startAndSettle<PlainWindow>();
+    }
 }
 
 void tallyfold_bench::generateLargestSheet()
 {
     NewDialog dialog;
-    Settings &s = dialog.settings();
-    s.mathtype_num = LargestCounts;
-    s.numbertype_length = {Digits, Places};
-    s.numbertype_percent = {100 - Share, Share};
+    Settings &s = chooseLargest(dialog);
     QBENCHMARK {
         s.maths = {};
         dialog.generate_maths();
