@@ -136,12 +136,6 @@ void MainWindow::delete_Label()
 void MainWindow::set_Label(const Settings &setting)
 {
     writeTrace(setting.maths);
-    // Rebuilding inside hidden columns shows each column's labels in one go
-    // instead of relaying out the column once per label.
-    QWidget *const columnWidgets[] = {m_ui.widget_col1, m_ui.widget_col2, m_ui.widget_col3,
-                                      m_ui.widget_col4, m_ui.widget_col5};
-    for (QWidget *column : columnWidgets)
-        column->hide();
     delete_Label();
 
     const auto columns = columnLayouts();
@@ -160,8 +154,6 @@ void MainWindow::set_Label(const Settings &setting)
         column->setWidget(row, QFormLayout::LabelRole, label);
         column->setWidget(row, QFormLayout::FieldRole, label_2);
     }
-    for (QWidget *column : columnWidgets)
-        column->show();
 }
 
 void MainWindow::print_math()

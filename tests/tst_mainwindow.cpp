@@ -1,6 +1,7 @@
 #include "dialog_driver.h"
 #include "mainwindow.h"
 #include "newdialog.h"
+#include "sheet_geometry.h"
 #include "stdout_capture.h"
 
 #include <QPrintDialog>
@@ -35,6 +36,8 @@ private Q_SLOTS:
     void confirmedDialogDrawsItsWorksheetAndHides();
     void answerToggleBeforeAnyWorksheet();
     void answerToggleAfterClearingBringsTheSheetBack();
+    void sheetIsLaidOut_data();
+    void sheetIsLaidOut();
     void printedSheet_data();
     void printedSheet();
     void printOnEmptySheetDoesNothing();
@@ -212,6 +215,38 @@ void tst_MainWindow::answerToggleAfterClearingBringsTheSheetBack()
     QCOMPARE(action("action_showanswer")->text(), "显示答案");
     QCOMPARE(sheet(), before);
     QCOMPARE(labelsOnSheet(), 30);
+}
+
+void tst_MainWindow::sheetIsLaidOut_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::newRow("first confirm") << QStringList{"confirm"};
+    QTest::newRow("show answers") << QStringList{"confirm", "toggle"};
+    QTest::newRow("hide answers") << QStringList{"confirm", "toggle", "toggle"};
+    QTest::newRow("clear, show answers") << QStringList{"confirm", "clear", "toggle"};
+    QTest::newRow("clear, confirm") << QStringList{"confirm", "clear", "confirm"};
+    QTest::newRow("confirm while answers shown") << QStringList{"confirm", "toggle", "confirm"};
+    QTest::newRow("answers shown before the first confirm") << QStringList{"toggle", "confirm"};
+    QTest::newRow("200 problems") << QStringList{"confirm 50", "toggle"};
+    QTest::newRow("200 problems, clear, show answers") << QStringList{"confirm 50", "toggle", "clear", "toggle"};
+}
+
+// After each step of the user's path, once pending events have run, every
+// label on the sheet is laid out where the user can read it.
+void tst_MainWindow::sheetIsLaidOut()
+{
+    QFETCH(QStringList, steps);
+    for (const QString &step : steps) {
+        if (step.startsWith("confirm"))
+            confirmSheet({"add", "sub", "mut", "div"}, step == "confirm 50" ? "50" : "5");
+        else if (step == "toggle")
+            trigger("action_showanswer");
+        else
+            trigger("action_clearmath");
+        const qsizetype problems = step == "clear" ? 0 : dialog()->settings().maths.size();
+        QCOMPARE(labelsOnSheet(), 2 * problems);
+        QTRY_COMPARE(sheetLayoutFault(*m_window), QString());
+    }
 }
 
 void tst_MainWindow::printedSheet_data()

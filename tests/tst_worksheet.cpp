@@ -1,6 +1,7 @@
 #include "decimal_testing.h"
 #include "mainwindow.h"
 #include "newdialog.h"
+#include "sheet_geometry.h"
 #include "stdout_capture.h"
 
 #include <QFormLayout>
@@ -62,6 +63,8 @@ private Q_SLOTS:
     void startsEmpty();
     void drawing_data();
     void drawing();
+    void layoutInShownWindow_data();
+    void layoutInShownWindow();
     void drawingAfterDrawingLeavesNoEarlierLabel();
     void clearingTwice();
     void clearingKeepsTheRecord();
@@ -143,6 +146,46 @@ void tst_Worksheet::drawing()
         QCOMPARE(labelAt(layouts[2], 0, QFormLayout::FieldRole)->text(), "0.35");
         QCOMPARE(labelAt(layouts[3], 0, QFormLayout::FieldRole)->text(), "37.100");
     }
+}
+
+void tst_Worksheet::layoutInShownWindow_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<bool>("afterClearing");
+    for (int count : {1, 7, 200}) {
+        QTest::addRow("%d, fresh", count) << count << false;
+        QTest::addRow("%d, after clearing", count) << count << true;
+    }
+}
+
+// Drawn onto an empty sheet, in a shown window, every label ends up laid out
+// in its column once pending events have run; so does the redraw over it.
+void tst_Worksheet::layoutInShownWindow()
+{
+    QFETCH(int, count);
+    QFETCH(bool, afterClearing);
+
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    Settings settings;
+    StdoutCapture capture;
+    if (afterClearing) {
+        settings.maths = problems(23);
+        window.set_Label(settings);
+        QTRY_COMPARE(sheetLayoutFault(window), QString());
+        window.delete_Label();
+        QCoreApplication::processEvents();
+    }
+    settings.maths = problems(count);
+    window.set_Label(settings);
+    QTRY_COMPARE(sheetLayoutFault(window), QString());
+    QCOMPARE(labelsOnSheet(window), 2 * count);
+
+    settings.isShow = true;
+    window.set_Label(settings);
+    QTRY_COMPARE(sheetLayoutFault(window), QString());
+    QCOMPARE(labelsOnSheet(window), 2 * count);
 }
 
 void tst_Worksheet::drawingAfterDrawingLeavesNoEarlierLabel()
