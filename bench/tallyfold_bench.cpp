@@ -1,8 +1,11 @@
 #include "mainwindow.h"
 #include "newdialog.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -75,6 +78,43 @@ private:
     int m_saved;
 };
 
+// Runs the event loop until it is about to wait: every posted event (shows,
+// layout requests, paints) has been delivered.
+void runUntilIdle()
+{
+    QEventLoop loop;
+    QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, &loop,
+                     &QEventLoop::quit);
+    loop.exec();
+}
+
+// Reports the median wall time of measure() over rounds, each preceded by
+// prepare(), which is not timed.
+template<typename Prepare, typename Measure>
+void reportMedian(Prepare prepare, Measure measure)
+{
+    constexpr int Rounds = 15;
+    QList<qint64> times;
+    for (int round = 0; round < Rounds; ++round) {
+        prepare();
+        QElapsedTimer timer;
+        timer.start();
+        measure();
+        times.append(timer.nsecsElapsed());
+    }
+    std::nth_element(times.begin(), times.begin() + Rounds / 2, times.end());
+    QTest::setBenchmarkResult(times[Rounds / 2] / 1e6, QTest::WalltimeMilliseconds);
+}
+
+// The offscreen platform warns at every window shown; nothing else is dropped.
+QtMessageHandler previousMessageHandler = nullptr;
+void dropSizeHintsWarning(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtWarningMsg && message == QLatin1String("This plugin does not support propagateSizeHints()"))
+        return;
+    previousMessageHandler(type, context, message);
+}
+
 // Records the largest choices in the dialog's record, as a confirm would.
 Settings &chooseLargest(NewDialog &dialog)
 {
@@ -107,6 +147,61 @@ public:
     }
 };
 
+// A shown window of five plain form-layout columns, side by side: the floor
+// of the worksheet.
+class PlainColumns
+{
+public:
+    PlainColumns() : m_row(new QHBoxLayout(&m_page))
+    {
+        m_page.resize(752, 602);
+        m_page.show();
+    }
+
+    bool isExposed() { return QTest::qWaitForWindowExposed(&m_page); }
+
+    // Deletes the columns with their labels and adds five new empty ones.
+    void renew()
+    {
+        qDeleteAll(m_columns);
+        m_columns.clear();
+        for (int k = 0; k < 5; ++k) {
+            m_columns << new QWidget(&m_page);
+            new QFormLayout(m_columns[k]);
+            m_row->addWidget(m_columns[k]);
+        }
+    }
+
+    // Removes every row of every column.
+    void clear()
+    {
+        for (QWidget *column : m_columns) {
+            auto *layout = static_cast<QFormLayout *>(column->layout());
+            while (layout->rowCount() > 0)
+                layout->removeRow(0);
+        }
+    }
+
+    // Places problem i in column i % 5, row i / 5, as the worksheet does.
+    void fill(const Settings &settings, bool withAnswers)
+    {
+        for (qsizetype i = 0; i < settings.maths.size(); ++i) {
+            auto *question = new QLabel(settings.maths[i].question + " =", m_columns[0]);
+            auto *answer = new QLabel(m_columns[0]);
+            if (withAnswers)
+                answer->setText(settings.maths[i].answer.toString());
+            auto *layout = static_cast<QFormLayout *>(m_columns[i % 5]->layout());
+            layout->setWidget(int(i / 5), QFormLayout::LabelRole, question);
+            layout->setWidget(int(i / 5), QFormLayout::FieldRole, answer);
+        }
+    }
+
+private:
+    QWidget m_page;
+    QHBoxLayout *m_row;
+    QList<QWidget *> m_columns;
+};
+
 // Starts a window, shows it until the event loop is idle, and closes it.
 template<typename Window>
 void startAndSettle()
@@ -116,7 +211,7 @@ void startAndSettle()
     // Spin rather than wait, so that no timer granularity enters the figure.
     while (!window.windowHandle()->isExposed())
         QCoreApplication::processEvents();
-    QCoreApplication::processEvents();
+    runUntilIdle();
 }
 
 } // namespace
@@ -134,11 +229,14 @@ private Q_SLOTS:
     void confirmLargestSheet();
     void redrawLargestSheetWithAnswers();
     void create400LabelsInFiveFormLayouts();
+    void drawLargestSheetOntoEmptySheet();
+    void fill400LabelsIntoEmptyFormLayouts();
 };
 
 // Both start-ups once, so that neither pays alone for loading fonts.
 void tallyfold_bench::initTestCase()
 {
+    previousMessageHandler = qInstallMessageHandler(dropSizeHintsWarning);
     startAndSettle<PlainWindow>();
     startAndSettle<MainWindow>();
 }
@@ -199,8 +297,8 @@ void tallyfold_bench::confirmLargestSheet()
     QCOMPARE(dialog.settings().numbertype_percent, QList<int>({15, 85}));
 }
 
-// The answer toggle's redraw of 200 problems, until the window has shown,
-// laid out and painted the new labels.
+// The answer toggle's redraw of 200 problems over the sheet it replaces,
+// until the event loop is idle: the new labels are shown, laid out and painted.
 void tallyfold_bench::redrawLargestSheetWithAnswers()
 {
     NewDialog dialog;
@@ -210,42 +308,73 @@ void tallyfold_bench::redrawLargestSheetWithAnswers()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QuietStdout quiet;
+    window.set_Label(settings);
+    runUntilIdle();
     QBENCHMARK {
         window.set_Label(settings);
-        QCoreApplication::processEvents();
+        runUntilIdle();
     }
 }
 
-// The floor of a redraw: 400 labels with texts placed into five new form
-// layouts of a shown window, shown, laid out and painted; each round first
-// deletes the previous round's.
+// The floor of a redraw: each round deletes the previous round's five form
+// layouts with their labels and places 400 labels with texts into five new
+// ones of a shown window, until the event loop is idle.
 void tallyfold_bench::create400LabelsInFiveFormLayouts()
 {
     NewDialog dialog;
     const Settings settings = largestSheet(dialog);
-    QWidget page;
-    auto *row = new QHBoxLayout(&page);
-    page.resize(752, 602);
-    page.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&page));
-    QList<QWidget *> columns;
+    PlainColumns page;
+    QVERIFY(page.isExposed());
+    auto replaceColumns = [&] {
+        page.renew();
+        page.fill(settings, true);
+        runUntilIdle();
+    };
+    replaceColumns();
     QBENCHMARK {
-        qDeleteAll(columns);
-        columns.clear();
-        QFormLayout *layouts[5];
-        for (int k = 0; k < 5; ++k) {
-            columns << new QWidget(&page);
-            layouts[k] = new QFormLayout(columns[k]);
-            row->addWidget(columns[k]);
-        }
-        for (qsizetype i = 0; i < settings.maths.size(); ++i) {
-            auto *question = new QLabel(settings.maths[i].question + " =", columns[0]);
-            auto *answer = new QLabel(settings.maths[i].answer.toString(), columns[0]);
-            layouts[i % 5]->setWidget(int(i / 5), QFormLayout::LabelRole, question);
-            layouts[i % 5]->setWidget(int(i / 5), QFormLayout::FieldRole, answer);
-        }
-        QCoreApplication::processEvents();
+        replaceColumns();
     }
+}
+
+// The first "确定", and every drawing after "清空": 200 problems without
+// answers drawn onto the empty sheet of a shown window, until idle.
+void tallyfold_bench::drawLargestSheetOntoEmptySheet()
+{
+    NewDialog dialog;
+    const Settings settings = largestSheet(dialog);
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QuietStdout quiet;
+    reportMedian(
+        [&] {
+            window.delete_Label();
+            runUntilIdle();
+        },
+        [&] {
+            window.set_Label(settings);
+            runUntilIdle();
+        });
+}
+
+// Its floor: 400 labels, the answers without text, placed into five empty
+// form layouts of a shown window, until idle.
+void tallyfold_bench::fill400LabelsIntoEmptyFormLayouts()
+{
+    NewDialog dialog;
+    const Settings settings = largestSheet(dialog);
+    PlainColumns page;
+    QVERIFY(page.isExposed());
+    page.renew();
+    reportMedian(
+        [&] {
+            page.clear();
+            runUntilIdle();
+        },
+        [&] {
+            page.fill(settings, false);
+            runUntilIdle();
+        });
 }
 
 QTEST_MAIN(tallyfold_bench)

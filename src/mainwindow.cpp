@@ -138,7 +138,11 @@ void MainWindow::set_Label(const Settings &setting)
     writeTrace(setting.maths);
     delete_Label();
 
+    // Held layouts let every label be placed and shown first, so that each
+    // column is laid out once, from the event loop, not once per label.
     const auto columns = columnLayouts();
+    for (QFormLayout *column : columns)
+        column->setEnabled(false);
     for (qsizetype i = 0; i < setting.maths.size(); ++i) {
         const Problem &problem = setting.maths[i];
         auto *label = new QLabel(m_ui.widget_col1);
@@ -153,7 +157,13 @@ void MainWindow::set_Label(const Settings &setting)
         const int row = int(i / 5);
         column->setWidget(row, QFormLayout::LabelRole, label);
         column->setWidget(row, QFormLayout::FieldRole, label_2);
+        if (column->parentWidget()->isVisible()) {
+            label->show();
+            label_2->show();
+        }
     }
+    for (QFormLayout *column : columns)
+        column->setEnabled(true);
 }
 
 void MainWindow::print_math()
